@@ -22,6 +22,8 @@ private slots:
     void dropping();
     void aDragWithoutFilesIsNotTaken();
     void whatCannotBeTakenIsToldInAPrompt();
+    void passwordsOfAddressesAreNotShown_data();
+    void passwordsOfAddressesAreNotShown();
     void cancellingTakesNothingIn();
     void aSecondImportWaitsItsTurn();
     void theJobLooksAtFilesOnAnotherThread();
@@ -128,6 +130,50 @@ void tst_EditorImport::whatCannotBeTakenIsToldInAPrompt()
     QCOMPARE(answer.count(), 1);
     QVERIFY2(answer.texts().at(0).contains(QStringLiteral("nothing.mp4")),
              qPrintable(answer.texts().at(0)));
+}
+
+void tst_EditorImport::passwordsOfAddressesAreNotShown_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("progress");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("prompts");
+
+    QTest::newRow("taken") << "rtsp://user:secret@camera"
+                           << "user@camera"
+                           << "rtsp://user@camera" << QStringList();
+    QTest::newRow("refused") << "tape://user:secret@host"
+                             << "user@host" << QString()
+                             << QStringList{QStringLiteral(
+                                    "Some files could not be imported:\n"
+                                    "user@host: Addresses of this kind are not played.")};
+}
+
+void tst_EditorImport::passwordsOfAddressesAreNotShown()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, name);
+    QFETCH(QStringList, prompts);
+    HostFixture fixture;
+    fixture.window.openDatabase(fixture.database);
+    PromptAnswer answer;
+    if (!prompts.isEmpty()) {
+        answer.expect(1);
+    }
+    QString progress;
+    connect(&fixture.window, &EditorWindow::importEnded, this,
+            [&] { progress = fixture.window.findChild<QProgressDialog*>()->labelText(); });
+
+    waitForImport(fixture.window, [&] { fixture.window.importMedia({address}); });
+
+    QTEST(progress, "progress");
+    QCOMPARE(answer.texts(), prompts);
+    const std::map<int, ProgramIten> programs = fixture.manager.getPrograms();
+    QCOMPARE(programs.size(), std::size_t(name.isEmpty() ? 0 : 1));
+    if (!name.isEmpty()) {
+        QCOMPARE(QString::fromStdString(programs.at(1).progName), name);
+        QCOMPARE(QString::fromStdString(programs.at(1).mediaPath), address);
+    }
 }
 
 void tst_EditorImport::cancellingTakesNothingIn()

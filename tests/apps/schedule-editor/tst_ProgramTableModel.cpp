@@ -19,6 +19,7 @@ private slots:
     void showsOneLineAProgram();
     void followsTheModelRules();
     void aFileThatHasGoneIsMarked();
+    void aPasswordIsNotShown();
 
 private:
     static QString row(const ProgramTableModel& model, int row);
@@ -118,6 +119,41 @@ void tst_ProgramTableModel::aFileThatHasGoneIsMarked()
     QVERIFY(model.index(0, 0).data(ProgramTableModel::MissingRole).toBool());
     QVERIFY(!model.index(1, 0).data(ProgramTableModel::MissingRole).toBool());
     QVERIFY(model.index(0, 1).data(Qt::ToolTipRole).toString().contains(QStringLiteral("gone")));
+}
+
+void tst_ProgramTableModel::aPasswordIsNotShown()
+{
+    const QString address = QStringLiteral("rtsp://user:secret@camera/1");
+    const QString shown = QStringLiteral("rtsp://user@camera/1");
+    // One that plays, and one that the service takes for a file, which is not there.
+    QVERIFY(m_host
+                .addPrograms({{QStringLiteral("camera"), address, 0.0, ProgramKind::Live},
+                              {QStringLiteral("relic"), address + QLatin1Char('2'), 0.0,
+                               ProgramKind::Other}})
+                .store);
+    ProgramTableModel model;
+    model.reload();
+
+    QCOMPARE(model.rowCount(), 6);
+    const auto told = [&model](int row, int role) {
+        return model.index(row, ProgramTableModel::PathColumn).data(role).toString();
+    };
+    QCOMPARE(told(4, Qt::DisplayRole), shown);
+    QCOMPARE(told(4, Qt::ToolTipRole), shown);
+    QCOMPARE(told(5, Qt::DisplayRole), shown + QLatin1Char('2'));
+    QCOMPARE(told(5, Qt::ToolTipRole),
+             QStringLiteral("The file has gone: ") + shown + QLatin1Char('2'));
+    for (int row = 0; row < model.rowCount(); ++row) {
+        for (int column = 0; column < model.columnCount(); ++column) {
+            const QMap<int, QVariant> cell = model.itemData(model.index(row, column));
+            for (const QVariant& value : cell) {
+                QVERIFY2(!value.toString().contains(QStringLiteral("secret")),
+                         qPrintable(value.toString()));
+            }
+        }
+    }
+    // What plays the program needs the whole of it.
+    QCOMPARE(scheduleManage::getInstance().getPrograms().at(5).mediaPath, address.toStdString());
 }
 
 QTEST_MAIN(tst_ProgramTableModel)
