@@ -1,0 +1,76 @@
+#include "catalogue/ShownAddress.h"
+
+#include <QtTest>
+
+using namespace trel::mediadispatch;
+
+/// What people see of an address.
+class tst_ShownAddress : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void thePasswordIsLeftOut_data();
+    void thePasswordIsLeftOut();
+    void everythingElseStays_data();
+    void everythingElseStays();
+};
+
+void tst_ShownAddress::thePasswordIsLeftOut_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("shown");
+    const auto row = [](const char* name, const char* address, const char* shown) {
+        QTest::newRow(name) << QString::fromUtf8(address) << QString::fromUtf8(shown);
+    };
+    row("plain", "rtsp://user:secret@camera/1", "rtsp://user@camera/1");
+    row("port", "rtsp://user:secret@camera:554/1", "rtsp://user@camera:554/1");
+    row("no path", "rtsp://user:secret@camera", "rtsp://user@camera");
+    row("no user", "rtsp://:secret@camera/1", "rtsp://@camera/1");
+    row("no password behind its colon", "rtsp://user:@camera/1", "rtsp://user@camera/1");
+    row("capitals", "RTSP://User:Secret@Camera/1", "RTSP://User@Camera/1");
+    row("kind that is not played", "ftp://user:secret@host/a", "ftp://user@host/a");
+    row("kind with a sign in it", "x-my+rtsp://user:secret@host/a", "x-my+rtsp://user@host/a");
+    row("escaped", "rtsp://user:s%40%2Fx@camera/%20a", "rtsp://user@camera/%20a");
+    row("letters", "rtsp://用户:密码@摄像机/节目", "rtsp://用户@摄像机/节目");
+    row("colons in it", "rtsp://user:a:b@camera/1", "rtsp://user@camera/1");
+    row("at sign in it", "rtsp://user:a@b@camera/1", "rtsp://user@camera/1");
+    row("at sign in the path", "rtsp://user:a@camera/b@1:c", "rtsp://user@camera/b@1:c");
+    row("slash in it", "rtsp://user:a/b@camera/1", "rtsp://user@camera/1");
+    row("question mark in it", "rtsp://user:a?b@camera/1", "rtsp://user@camera/1");
+    row("number sign in it", "rtsp://user:#1@camera/1", "rtsp://user@camera/1");
+    row("number sign behind figures", "rtsp://user:12#3@camera/1", "rtsp://user@camera/1");
+    row("figures", "rtsp://user:1234@camera/1", "rtsp://user@camera/1");
+    row("blank in it", "rtsp://user:a b@camera/1", "rtsp://user@camera/1");
+    row("address in figures", "rtsp://user:secret@[fe80::1]:554/1", "rtsp://user@[fe80::1]:554/1");
+    row("query", "srt://user:secret@host:9000?mode=caller", "srt://user@host:9000?mode=caller");
+}
+
+void tst_ShownAddress::thePasswordIsLeftOut()
+{
+    QFETCH(QString, address);
+    QTEST(shownAddress(address), "shown");
+}
+
+void tst_ShownAddress::everythingElseStays_data()
+{
+    QTest::addColumn<QString>("text");
+    for (const char* text :
+         {"", "rtsp://", "rtsp://camera", "rtsp://camera/1", "rtsp://user@camera/1",
+          "rtsp://user@camera:554/a:b", "rtsp://camera:554/live@1", "rtsp://camera:554",
+          "rtsp://camera/a:b@c", "rtsp://[fe80::1]/a@b", "udp://@239.0.0.1:1234",
+          "srt://host:9000?streamid=a@b", "http://host/%20?a=b:c@d", "rtsp:///a:b@c",
+          "/media/films/one.mp4", "/media/a:b@c.mp4", "/media/rtsp://user:word@x", "a:b@c",
+          "C:/films/a@b.mp4"}) {
+        QTest::newRow(*text == '\0' ? "nothing" : text) << QString::fromUtf8(text);
+    }
+}
+
+void tst_ShownAddress::everythingElseStays()
+{
+    QFETCH(QString, text);
+    QCOMPARE(shownAddress(text), text);
+}
+
+QTEST_GUILESS_MAIN(tst_ShownAddress)
+#include "tst_ShownAddress.moc"
