@@ -293,11 +293,13 @@ void tst_ProgramImporter::liveAddresses_data()
     for (const char* address :
          {"rtsp://camera/1", "rtmp://host/app/stream", "udp://@239.0.0.1:1234", "rtp://239.0.0.1:5",
           "srt://host:9000?mode=caller", "http://host/live/index.m3u8", "https://host:8000/stream",
-          "RTSP://camera/节目", "https://host/a.mpd?token=%20x"}) {
+          "RTSP://camera/节目", "https://host/a.mpd?size=%20x"}) {
         QTest::newRow(address) << QString::fromUtf8(address) << QString::fromUtf8(address);
     }
     QTest::newRow("password") << QStringLiteral("rtsp://user:secret@camera/1")
                               << QStringLiteral("rtsp://user@camera/1");
+    QTest::newRow("token") << QStringLiteral("https://host/a.mpd?token=%20x")
+                           << QStringLiteral("https://host/a.mpd?token=***");
 }
 
 void tst_ProgramImporter::liveAddresses()
