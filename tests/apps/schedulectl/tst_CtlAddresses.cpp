@@ -11,8 +11,8 @@ using namespace trel::mediadispatch;
 
 namespace {
 
-const QString kCamera = QStringLiteral("rtsp://user:secret@camera/1");
-const QString kShownCamera = QStringLiteral("rtsp://user@camera/1");
+const QString kCamera = QStringLiteral("rtsp://user:secret@camera/1?passphrase=secret");
+const QString kShownCamera = QStringLiteral("rtsp://user@camera/1?passphrase=***");
 const QString kTape = QStringLiteral("tape://user:secret@host");
 const QString kShownTape = QStringLiteral("tape://user@host");
 const QString kSecret = QStringLiteral("secret");
