@@ -42,6 +42,8 @@ void tst_ShownAddress::thePasswordIsLeftOut_data()
     row("at sign in the path", "rtsp://user:a@camera/b@1:c", "rtsp://user@camera/b@1:c");
     row("slash in it", "rtsp://user:a/b@camera/1", "rtsp://user@camera/1");
     row("question mark in it", "rtsp://user:a?b@camera/1", "rtsp://user@camera/1");
+    row("question mark in it, before a secret", "rtsp://user:a?b@camera/1&token=s3cr",
+        "rtsp://user@camera/1&token=***");
     row("number sign in it", "rtsp://user:#1@camera/1", "rtsp://user@camera/1");
     row("number sign behind figures", "rtsp://user:12#3@camera/1", "rtsp://user@camera/1");
     row("figures", "rtsp://user:1234@camera/1", "rtsp://user@camera/1");
