@@ -1,0 +1,539 @@
+#include "TaskSets.h"
+#include "catalogue/ProgramImporter.h"
+#include "faults/FaultWords.h"
+#include "store/ScheduleDatabase.h"
+#include "store/StorePlace.h"
+#include "store/postgres/PostgresSetup.h"
+#include "support/PostgresServer.h"
+#include "support/SampleSchedule.h"
+#include "support/TestProgram.h"
+#include "trelprogramschedule/history/VersionReader.h"
+
+#include <QCoreApplication>
+#include <QtTest>
+
+#include <memory>
+
+using namespace trel::mediadispatch;
+
+namespace {
+
+const QString kSchema = QStringLiteral("trel_schedule_hall");
+
+/// All tasks as new ones.
+TaskEdits editsFor(const TaskMap& tasks)
+{
+    TaskEdits edits;
+    edits.removesAll = true;
+    for (const auto& [id, task] : tasks) {
+        edits.written.push_back(&task);
+    }
+    return edits;
+}
+
+} // namespace
+
+#define OPEN(database, ...)                                                                        \
+    do {                                                                                           \
+        const StoreResult result = (database).open(__VA_ARGS__);                                   \
+        QVERIFY2(result, qPrintable(englishText(result)));                                         \
+    } while (false)
+
+#define DONE(result)                                                                               \
+    do {                                                                                           \
+        const StoreResult done = (result);                                                         \
+        QVERIFY2(done, qPrintable(englishText(done)));                                             \
+    } while (false)
+
+/// What a store on a server does that one in a file does not, or does otherwise. What both do is
+/// tested by the tests of the store, which run on both.
+class tst_PostgresStore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void keepsAllThatAFileKeeps();
+    void oneServerHasManySchedules();
+    void aSaveThatComesSecondIsRefused();
+    void aRefusedSaveChangesNothing();
+    void isRefusedInWords_data();
+    void isRefusedInWords();
+    void setUpTwiceChangesNothing();
+    void setUpLeavesWhatIsNotItsOwn();
+    void setUpBringsAnOlderSchemaUp();
+    void desksWriteAndScreensRead();
+    void aRestartOfTheServerIsOutlived();
+    void aConnectionThatWasCutIsMadeAgain();
+    void aCommitThatIsCutShortIsUndone();
+    void aCommitWithoutAnAnswerIsAskedFor();
+    void aServerThatIsAwayIsToldOf();
+    void whoKeepsOthersOutIsNotWaitedForLong();
+    void versionsAreReadBesideIt();
+    void noPasswordIsToldOf();
+
+private:
+    QString address(const QString& user = {}) const
+    {
+        return m_server->address(QStringLiteral("hall"), user);
+    }
+
+    std::unique_ptr<PostgresServer> m_server;
+};
+
+void tst_PostgresStore::initTestCase()
+{
+    m_server = std::make_unique<PostgresServer>();
+    QVERIFY(m_server->isRunning());
+}
+
+void tst_PostgresStore::init()
+{
+    DONE(PostgresSetup::run(StorePlace(address())));
+}
+
+void tst_PostgresStore::cleanup()
+{
+    if (!m_server->isRunning()) {
+        QVERIFY(m_server->start());
+    }
+    QVERIFY(!m_server->run(QStringLiteral("DROP SCHEMA %1 CASCADE").arg(kSchema)).isNull());
+}
+
+void tst_PostgresStore::keepsAllThatAFileKeeps()
+{
+    TaskMap tasks = sampleSchedule(3, 2, 2);
+    tasks[7] = everyFieldTask(7);
+    // Neither is a text of the server.
+    tasks[7].plans[0].programs[0].progName = std::string("zero \0 and \xff", 12);
+    const QString longPath = QStringLiteral("/media/") + QString(9000, QLatin1Char('x'));
+    ScheduleDatabase desk;
+    OPEN(desk, address(), StoreOpenMode::MustExist);
+    qint64 revision = 0;
+    DONE(desk.writeTasks(tasks, editsFor(tasks), revision));
+    QCOMPARE(revision, 1);
+    MediaSource one;
+    one.name = QStringLiteral("one");
+    one.path = longPath;
+    one.durationMs = 1234.5678901234567;
+    StoreContents imported;
+    DONE(desk.addPrograms({one}, imported).store);
+    one.name = QStringLiteral("another name");
+    const ImportResult again = desk.addPrograms({one}, imported);
+    QCOMPARE(again.updated, std::vector<int>{1});
+    StoredEffect effect;
+    EffectStart start;
+    start.since = 5;
+    start.by = QStringLiteral("de\u0301sk");
+    DONE(desk.startEffect(start, effect));
+    ScreenInsertions insertions(1);
+    insertions[0].requested = insertions[0].begins = 10;
+    insertions[0].ends = 20;
+    insertions[0].taskId = 7;
+    insertions[0].plan = tasks[7].plans[0];
+    qint64 effectRevision = effect.revision;
+    DONE(desk.writeInsertions(insertions, effectRevision));
+
+    ScheduleDatabase screen;
+    OPEN(screen, address(), StoreOpenMode::ReadOnly);
+    StoreContents contents;
+    DONE(screen.read(StorePart::Both, contents));
+    QVERIFY(contents.tasks == tasks);
+    QCOMPARE(contents.programs.size(), std::size_t(1));
+    QCOMPARE(contents.programs[1].progName, std::string("another name"));
+    QCOMPARE(contents.programs[1].mediaPath, longPath.toStdString());
+    QCOMPARE(contents.programs[1].durationMs, one.durationMs);
+    StoredEffect read;
+    DONE(screen.readEffect(read));
+    QVERIFY(read.tasks == tasks);
+    QVERIFY(read.start.has_value());
+    QCOMPARE(read.start->by, start.by);
+    QCOMPARE(read.start->saved, 1);
+    QCOMPARE(read.insertions.size(), std::size_t(1));
+    QVERIFY(read.insertions[0].plan == insertions[0].plan);
+}
+
+void tst_PostgresStore::oneServerHasManySchedules()
+{
+    const QString other = m_server->address(QStringLiteral("it's the \"other\" %1 ?"));
+    DONE(PostgresSetup::run(StorePlace(other)));
+    ScheduleDatabase here;
+    ScheduleDatabase there;
+    OPEN(here, address(), StoreOpenMode::MustExist);
+    OPEN(there, other, StoreOpenMode::MustExist);
+    const TaskMap tasks = sampleSchedule(2, 1, 1);
+    qint64 revision = 0;
+    DONE(there.writeTasks(tasks, editsFor(tasks), revision));
+    StoreContents contents;
+    DONE(here.read(StorePart::Both, contents));
+    QVERIFY(contents.tasks.empty());
+    DONE(there.read(StorePart::Both, contents));
+    QVERIFY(contents.tasks == tasks);
+}
+
+void tst_PostgresStore::aSaveThatComesSecondIsRefused()
+{
+    ScheduleDatabase first;
+    ScheduleDatabase second;
+    OPEN(first, address(), StoreOpenMode::MustExist);
+    OPEN(second, address(), StoreOpenMode::MustExist);
+    const TaskMap tasks = sampleSchedule(2, 2, 2);
+    qint64 revision = 0;
+    DONE(first.writeTasks(tasks, editsFor(tasks), revision));
+    const TaskMap others = sampleSchedule(1, 1, 1, 5);
+    qint64 former = 0;
+    QCOMPARE(second.writeTasks(others, editsFor(others), former).problem, StoreProblem::MovedOn);
+    StoreContents contents;
+    DONE(second.read(StorePart::Schedule, contents));
+    QVERIFY(contents.tasks == tasks);
+    DONE(second.writeTasks(others, editsFor(others), contents.revision.schedule));
+}
+
+void tst_PostgresStore::aRefusedSaveChangesNothing()
+{
+    ScheduleDatabase desk;
+    OPEN(desk, address(), StoreOpenMode::MustExist);
+    const TaskMap tasks = sampleSchedule(2, 2, 2);
+    qint64 revision = 0;
+    DONE(desk.writeTasks(tasks, editsFor(tasks), revision));
+    // The last row of another save is refused.
+    QVERIFY(
+        !m_server->run(QStringLiteral("ALTER TABLE %1.entry ADD CHECK (task_id < 3)").arg(kSchema))
+             .isNull());
+    const TaskMap others = sampleSchedule(3, 3, 3, 4);
+    QVERIFY(!desk.writeTasks(others, editsFor(others), revision));
+    QCOMPARE(revision, 1);
+    StoreContents contents;
+    DONE(desk.read(StorePart::Schedule, contents));
+    QVERIFY(contents.tasks == tasks);
+    QCOMPARE(contents.revision.schedule, 1);
+    std::vector<ScheduleVersion> versions;
+    DONE(desk.readVersions(versions));
+    QCOMPARE(versions.size(), std::size_t(2));
+}
+
+void tst_PostgresStore::isRefusedInWords_data()
+{
+    QTest::addColumn<QString>("statements");
+    QTest::addColumn<int>("problem");
+    QTest::addColumn<QString>("words");
+    const auto row = [](const char* name, const char* statements, StoreProblem problem,
+                        const char* words) {
+        QTest::newRow(name) << QString::fromLatin1(statements) << int(problem)
+                            << QString::fromLatin1(words);
+    };
+    row("of another program", "DROP TABLE seal", StoreProblem::Foreign, "another program");
+    row("of another application", "UPDATE seal SET application = 7", StoreProblem::Foreign,
+        "another program");
+    row("newer", "UPDATE seal SET version = version + 1", StoreProblem::NewerSchema,
+        "newer version");
+    row("older",
+        "DROP TABLE version_part, version; ALTER TABLE store DROP version_revision;"
+        "UPDATE seal SET version = 2",
+        StoreProblem::Altered, "set up the server again");
+    row("no seal", "DELETE FROM seal", StoreProblem::Damaged, "row that must be there");
+    row("no state", "DELETE FROM store", StoreProblem::Damaged, "which state");
+    row("a table less", "DROP TABLE plan_value", StoreProblem::Damaged, "plan_value");
+    row("a table more", "CREATE TABLE more (a int)", StoreProblem::Altered, "more");
+    row("a view", "CREATE VIEW seen AS SELECT 1", StoreProblem::Altered, "seen");
+    row("a column more", "ALTER TABLE task ADD COLUMN more int", StoreProblem::Altered, "task");
+    row("a column of another kind", "ALTER TABLE plan ALTER times TYPE int", StoreProblem::Altered,
+        "plan");
+    row("a key less", "ALTER TABLE plan DROP CONSTRAINT plan_task_id_fkey", StoreProblem::Damaged,
+        "plan_task_id_fkey");
+    row("an index less", "DROP INDEX program_path", StoreProblem::Damaged, "program_path");
+    row("another index", "DROP INDEX program_path; CREATE INDEX program_path ON program (name)",
+        StoreProblem::Altered, "program_path");
+    row("a function", "CREATE FUNCTION f() RETURNS int LANGUAGE sql AS 'SELECT 1'",
+        StoreProblem::Altered, "f()");
+    row("a rule", "CREATE RULE r AS ON DELETE TO task DO INSTEAD NOTHING", StoreProblem::Altered,
+        "task r");
+    row("a trigger",
+        "CREATE TRIGGER t BEFORE UPDATE ON task FOR EACH ROW EXECUTE FUNCTION"
+        " suppress_redundant_updates_trigger()",
+        StoreProblem::Altered, "task t");
+    row("rows that are hidden", "ALTER TABLE task ENABLE ROW LEVEL SECURITY", StoreProblem::Altered,
+        "task");
+    row("not logged", "ALTER TABLE plan_value SET UNLOGGED", StoreProblem::Altered, "plan_value");
+    row("a child", "CREATE TABLE public.child () INHERITS (task)", StoreProblem::Altered, "child");
+    row("lists with holes",
+        "INSERT INTO task VALUES (1, '', '');"
+        "INSERT INTO plan VALUES (1, 1, 1, 1, '', '', 1, 1, 1, 0, '', '', 0, 0, 0)",
+        StoreProblem::Damaged, "do not fit together");
+}
+
+// Once for a desk, once for a screen, and nothing is changed by it.
+void tst_PostgresStore::isRefusedInWords()
+{
+    QFETCH(QString, statements);
+    QFETCH(int, problem);
+    QFETCH(QString, words);
+    QVERIFY(
+        !m_server->run(QStringLiteral("SET search_path = %1;").arg(kSchema) + statements).isNull());
+    for (const StoreOpenMode mode : {StoreOpenMode::CreateIfMissing, StoreOpenMode::ReadOnly}) {
+        ScheduleDatabase database;
+        const StoreResult result = database.open(address(), mode);
+        const QString text = englishText(result);
+        QVERIFY2(int(result.problem) == problem, qPrintable(text));
+        QVERIFY2(text.contains(words), qPrintable(text));
+        QVERIFY2(text.contains(StorePlace(address()).text()), qPrintable(text));
+        QVERIFY(!database.isOpen());
+    }
+    m_server->run(QStringLiteral("DROP TABLE IF EXISTS public.child"));
+}
+
+void tst_PostgresStore::setUpTwiceChangesNothing()
+{
+    ScheduleDatabase desk;
+    OPEN(desk, address(), StoreOpenMode::MustExist);
+    const TaskMap tasks = sampleSchedule(2, 2, 2);
+    qint64 revision = 0;
+    DONE(desk.writeTasks(tasks, editsFor(tasks), revision));
+    DONE(PostgresSetup::run(StorePlace(address())));
+    StoreContents contents;
+    DONE(desk.read(StorePart::Schedule, contents));
+    QVERIFY(contents.tasks == tasks);
+}
+
+void tst_PostgresStore::setUpLeavesWhatIsNotItsOwn()
+{
+    const StorePlace place(m_server->address(QStringLiteral("foreign")));
+    QVERIFY(!m_server
+                 ->run(QStringLiteral("CREATE SCHEMA trel_schedule_foreign;"
+                                      "CREATE TABLE trel_schedule_foreign.task (a int)"))
+                 .isNull());
+    QCOMPARE(PostgresSetup::run(place).problem, StoreProblem::Foreign);
+    QCOMPARE(m_server->run(QStringLiteral("SELECT count(*) FROM pg_class WHERE relnamespace ="
+                                          " 'trel_schedule_foreign'::regnamespace")),
+             QStringLiteral("1"));
+    QVERIFY(
+        !m_server->run(QStringLiteral("UPDATE %1.seal SET version = 99").arg(kSchema)).isNull());
+    QCOMPARE(PostgresSetup::run(StorePlace(address())).problem, StoreProblem::NewerSchema);
+}
+
+void tst_PostgresStore::setUpBringsAnOlderSchemaUp()
+{
+    ScheduleDatabase desk;
+    OPEN(desk, address(), StoreOpenMode::MustExist);
+    const TaskMap tasks = sampleSchedule(2, 2, 2);
+    qint64 revision = 0;
+    DONE(desk.writeTasks(tasks, editsFor(tasks), revision));
+    desk.close();
+    QVERIFY(!m_server
+                 ->run(QStringLiteral("SET search_path = %1; DROP TABLE version_part, version;"
+                                      "ALTER TABLE store DROP version_revision;"
+                                      "UPDATE seal SET version = 2")
+                           .arg(kSchema))
+                 .isNull());
+    DONE(PostgresSetup::run(StorePlace(address())));
+    OPEN(desk, address(), StoreOpenMode::MustExist);
+    StoreContents contents;
+    DONE(desk.read(StorePart::Schedule, contents));
+    QVERIFY(contents.tasks == tasks);
+    DONE(desk.nameVersion(1, QStringLiteral("name"), QString()));
+}
+
+void tst_PostgresStore::desksWriteAndScreensRead()
+{
+    m_server->run(QStringLiteral("CREATE ROLE anna LOGIN IN ROLE schedule_desk;"
+                                 "CREATE ROLE wall LOGIN IN ROLE schedule_screen;"
+                                 "CREATE ROLE guest LOGIN"));
+    ScheduleDatabase desk;
+    OPEN(desk, address(QStringLiteral("anna")), StoreOpenMode::MustExist);
+    const TaskMap tasks = sampleSchedule(2, 2, 2);
+    qint64 revision = 0;
+    DONE(desk.writeTasks(tasks, editsFor(tasks), revision));
+    StoredEffect effect;
+    DONE(desk.startEffect({}, effect));
+
+    ScheduleDatabase screen;
+    const QString wall = address(QStringLiteral("wall"));
+    QCOMPARE(screen.open(wall, StoreOpenMode::MustExist).problem, StoreProblem::ReadOnly);
+    OPEN(screen, wall, StoreOpenMode::ReadOnly);
+    DONE(screen.readEffect(effect));
+    QVERIFY(effect.tasks == tasks);
+    QCOMPARE(screen.stopEffect(effect).problem, StoreProblem::ReadOnly);
+    QVERIFY(!m_server
+                 ->run(QStringLiteral("SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM"
+                                      " information_schema.role_table_grants WHERE grantee ="
+                                      " 'schedule_screen' AND privilege_type <> 'SELECT')"))
+                 .isEmpty());
+    // Neither says whose a schedule is, and which version it has.
+    for (const char* role : {"schedule_desk", "schedule_screen"}) {
+        QCOMPARE(
+            m_server->run(QStringLiteral("SELECT has_table_privilege('%1', '%2.seal', 'SELECT'),"
+                                         " has_table_privilege('%1', '%2.seal',"
+                                         " 'INSERT, UPDATE, DELETE, TRUNCATE')")
+                              .arg(QLatin1String(role), kSchema)),
+            QStringLiteral("t|f"));
+    }
+
+    ScheduleDatabase guest;
+    QVERIFY(!guest.open(address(QStringLiteral("guest")), StoreOpenMode::ReadOnly));
+}
+
+void tst_PostgresStore::aRestartOfTheServerIsOutlived()
+{
+    ScheduleDatabase desk;
+    OPEN(desk, address(), StoreOpenMode::MustExist);
+    const TaskMap tasks = sampleSchedule(2, 2, 2);
+    qint64 revision = 0;
+    DONE(desk.writeTasks(tasks, editsFor(tasks), revision));
+    m_server->kill();
+    QVERIFY(m_server->start());
+    StoreContents contents;
+    DONE(desk.read(StorePart::Schedule, contents));
+    QVERIFY(contents.tasks == tasks);
+    m_server->stop();
+    QVERIFY(m_server->start());
+    const TaskMap others = sampleSchedule(1, 1, 1, 5);
+    DONE(desk.writeTasks(others, editsFor(others), revision));
+    QCOMPARE(revision, 2);
+}
+
+void tst_PostgresStore::aConnectionThatWasCutIsMadeAgain()
+{
+    ScheduleDatabase desk;
+    OPEN(desk, address(), StoreOpenMode::MustExist);
+    const TaskMap tasks = sampleSchedule(2, 2, 2);
+    qint64 revision = 0;
+    const QString cut = QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity"
+                                       " WHERE application_name = 'trel-schedule'");
+    for (int time = 0; time < 3; ++time) {
+        QCOMPARE(m_server->run(cut), QStringLiteral("t"));
+        DONE(desk.writeTasks(tasks, editsFor(tasks), revision));
+    }
+    QCOMPARE(revision, 3);
+    // Somebody has set it up for a newer program meanwhile.
+    QVERIFY(
+        !m_server->run(QStringLiteral("UPDATE %1.seal SET version = 99").arg(kSchema)).isNull());
+    QCOMPARE(m_server->run(cut), QStringLiteral("t"));
+    QCOMPARE(desk.writeTasks(tasks, editsFor(tasks), revision).problem, StoreProblem::NewerSchema);
+    QCOMPARE(revision, 3);
+}
+
+void tst_PostgresStore::aCommitThatIsCutShortIsUndone()
+{
+    ScheduleDatabase desk;
+    OPEN(desk, address(), StoreOpenMode::MustExist);
+    QVERIFY(
+        !m_server
+             ->run(QStringLiteral("CREATE FUNCTION public.cut() RETURNS trigger LANGUAGE plpgsql AS"
+                                  " $$BEGIN PERFORM pg_terminate_backend(pg_backend_pid());"
+                                  " RETURN NULL; END$$;"
+                                  "CREATE CONSTRAINT TRIGGER cut AFTER UPDATE ON %1.store"
+                                  " INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION public.cut()")
+                       .arg(kSchema))
+             .isNull());
+    const TaskMap tasks = sampleSchedule(2, 2, 2);
+    qint64 revision = 0;
+    const StoreResult result = desk.writeTasks(tasks, editsFor(tasks), revision);
+    QVERIFY2(result.problem == StoreProblem::Other, qPrintable(englishText(result)));
+    QCOMPARE(revision, 0);
+    StoreContents contents;
+    DONE(desk.read(StorePart::Schedule, contents));
+    QVERIFY(contents.tasks.empty());
+    QCOMPARE(contents.revision.schedule, 0);
+    QVERIFY(!m_server->run(QStringLiteral("DROP FUNCTION public.cut CASCADE")).isNull());
+    DONE(desk.writeTasks(tasks, editsFor(tasks), revision));
+}
+
+// The server has committed, waits for another that is to have a copy, and is cut off then.
+void tst_PostgresStore::aCommitWithoutAnAnswerIsAskedFor()
+{
+    const QString setCopies = QStringLiteral("ALTER SYSTEM SET synchronous_standby_names = '%1'");
+    QVERIFY(!m_server->run(setCopies.arg(QStringLiteral("missing"))).isNull());
+    m_server->stop();
+    QVERIFY(m_server->start());
+    ScheduleDatabase desk;
+    OPEN(desk, address(), StoreOpenMode::MustExist);
+    m_server->beginAside(
+        QStringLiteral("DO $$BEGIN FOR time IN 1..3000 LOOP PERFORM pg_stat_clear_snapshot();"
+                       " PERFORM pg_terminate_backend(pid) FROM pg_stat_activity"
+                       "  WHERE wait_event = 'SyncRep'; IF FOUND THEN RETURN; END IF;"
+                       " PERFORM pg_sleep(0.01); END LOOP; RAISE 'none'; END$$; SELECT 'cut'"));
+    const TaskMap tasks = sampleSchedule(2, 2, 2);
+    qint64 revision = 0;
+    const StoreResult result = desk.writeTasks(tasks, editsFor(tasks), revision);
+    const QString cut = m_server->lineAside();
+    m_server->endAside();
+    QVERIFY(!m_server->run(setCopies.arg(QString())).isNull());
+    QCOMPARE(m_server->run(QStringLiteral("SELECT pg_reload_conf()")), QStringLiteral("t"));
+    QCOMPARE(cut, QStringLiteral("cut"));
+    QVERIFY2(result, qPrintable(englishText(result)));
+    QCOMPARE(revision, 1);
+    StoreContents contents;
+    DONE(desk.read(StorePart::Schedule, contents));
+    QVERIFY(contents.tasks == tasks);
+    QCOMPARE(contents.revision.schedule, 1);
+}
+
+void tst_PostgresStore::aServerThatIsAwayIsToldOf()
+{
+    ScheduleDatabase desk;
+    OPEN(desk, address(), StoreOpenMode::MustExist);
+    m_server->stop();
+    const TaskMap tasks = sampleSchedule(2, 2, 2);
+    qint64 revision = 0;
+    const StoreResult refused = desk.writeTasks(tasks, editsFor(tasks), revision);
+    QCOMPARE(refused.problem, StoreProblem::Other);
+    QVERIFY2(englishText(refused).contains(QLatin1String("refused")),
+             qPrintable(englishText(refused)));
+    StoreRevision stored;
+    QVERIFY(!desk.readRevision(stored));
+    ScheduleDatabase other;
+    QVERIFY(!other.open(address(), StoreOpenMode::ReadOnly));
+    QVERIFY(m_server->start());
+    DONE(desk.writeTasks(tasks, editsFor(tasks), revision));
+}
+
+void tst_PostgresStore::whoKeepsOthersOutIsNotWaitedForLong()
+{
+    ScheduleDatabase desk;
+    OPEN(desk, address(), StoreOpenMode::MustExist);
+    m_server->beginAside(QStringLiteral("BEGIN; SELECT one FROM %1.store FOR UPDATE").arg(kSchema));
+    QCOMPARE(m_server->lineAside(), QStringLiteral("1"));
+    const TaskMap tasks = sampleSchedule(1, 1, 1);
+    qint64 revision = 0;
+    QCOMPARE(desk.writeTasks(tasks, editsFor(tasks), revision).problem, StoreProblem::Locked);
+    // Readers are not kept out.
+    StoreRevision stored;
+    DONE(desk.readRevision(stored));
+    m_server->endAside();
+    DONE(desk.writeTasks(tasks, editsFor(tasks), revision));
+}
+
+void tst_PostgresStore::versionsAreReadBesideIt()
+{
+    ScheduleDatabase desk;
+    OPEN(desk, address(), StoreOpenMode::MustExist);
+    const TaskMap first = sampleSchedule(3, 2, 2);
+    const TaskMap second = sampleSchedule(2, 3, 1, 7);
+    qint64 revision = 0;
+    DONE(desk.writeTasks(first, editsFor(first), revision));
+    DONE(desk.writeTasks(second, editsBetween(first, second), revision));
+    std::vector<ScheduleVersion> versions;
+    DONE(VersionReader(desk.path()).versions(versions));
+    QCOMPARE(versions.size(), std::size_t(3));
+    QVERIFY(versions[1].bytes > 0);
+    TaskMap tasks;
+    DONE(desk.readVersion(1, tasks));
+    QVERIFY(tasks == first);
+}
+
+void tst_PostgresStore::noPasswordIsToldOf()
+{
+    ScheduleDatabase database;
+    const StoreResult result =
+        database.open(QStringLiteral("postgresql://me:secret@127.0.0.1/shows?schedule=a"),
+                      StoreOpenMode::MustExist);
+    QCOMPARE(result.cause.code, FaultCode::AddressPassword);
+    QVERIFY(!englishText(result).contains(QLatin1String("secret")));
+    QVERIFY(database.path().isEmpty());
+}
+
+TREL_TEST(tst_PostgresStore, QCoreApplication)
+#include "tst_PostgresStore.moc"
