@@ -87,6 +87,8 @@ void tst_PlayerOptions::misuse_data()
     row("window on a monitor",
         {QStringLiteral("--window"), QStringLiteral("--on"), QStringLiteral("2")},
         "--on goes with --full-screen");
+    row("a server", {QStringLiteral("--database"), QStringLiteral("postgres://me:secret@desk/a")},
+        "takes a file");
     row("turned by 45", {QStringLiteral("--rotate"), QStringLiteral("45")}, "not \"45\"");
     row("turned by 360", {QStringLiteral("--rotate"), QStringLiteral("360")}, "not \"360\"");
     row("turned back", {QStringLiteral("--rotate=-90")}, "not \"-90\"");
