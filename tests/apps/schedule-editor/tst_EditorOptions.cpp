@@ -19,6 +19,7 @@ private slots:
     void onlyOneDatabaseIsOpened();
     void helpNamesEveryOption();
     void theVersionIsTold();
+    void aServerIsAPlaceToo();
     void misuse_data();
     void misuse();
 
@@ -118,6 +119,17 @@ void tst_EditorOptions::theVersionIsTold()
     QCOMPARE(result.next, Next::Version);
 }
 
+void tst_EditorOptions::aServerIsAPlaceToo()
+{
+    const QString address = QStringLiteral("postgresql://me@desk:7/a?schedule=North%20hall");
+    QCOMPARE(read({QStringLiteral("--database"), address}).options.database, address);
+    // In its usual form, and never taken for media.
+    const EditorOptionsResult result =
+        read({QStringLiteral("POSTGRES://me@desk:7/a?schedule=North%20hall")});
+    QCOMPARE(result.options.database, address);
+    QVERIFY(result.options.imports.isEmpty());
+}
+
 void tst_EditorOptions::misuse_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -127,9 +139,16 @@ void tst_EditorOptions::misuse_data()
         << QStringList{QStringLiteral("--frob")} << QStringLiteral("frob");
     QTest::newRow("missing value")
         << QStringList{QStringLiteral("--database")} << QStringLiteral("database");
-    QTest::newRow("server") << QStringList{QStringLiteral("--database"),
-                                           QStringLiteral("postgresql://me@desk/a?schedule=b")}
-                            << QStringLiteral("takes a file");
+    QTest::newRow("no address") << QStringList{QStringLiteral("--database"),
+                                               QStringLiteral("postgresql://desk/a")}
+                                << QStringLiteral("has the form postgresql://");
+    QTest::newRow("a password") << QStringList{QStringLiteral(
+                                       "postgresql://me:secret@desk/a?schedule=b")}
+                                << QStringLiteral("passwords belong in a password file");
+    QTest::newRow("a password in a second one")
+        << QStringList{QStringLiteral("--database"), QStringLiteral("a.db"),
+                       QStringLiteral("postgresql://me:secret@desk/a?schedule=b")}
+        << QStringLiteral("Only one schedule");
 }
 
 void tst_EditorOptions::misuse()
@@ -141,7 +160,7 @@ void tst_EditorOptions::misuse()
 
     QCOMPARE(result.next, Next::Misuse);
     QVERIFY2(result.text.contains(named), qPrintable(result.text));
-    QVERIFY(result.text.contains(QStringLiteral("--help")));
+    QVERIFY(!result.text.contains(QStringLiteral("secret")));
 }
 
 TREL_TEST(tst_EditorOptions, QCoreApplication)

@@ -21,6 +21,7 @@ private slots:
     void initTestCase() { QApplication::setAttribute(Qt::AA_DontUseNativeDialogs); }
     void namesThoseThatWereOpenLast();
     void leavesOutWhatIsNoPath();
+    void keepsAddresses();
     void opensWhatIsChosen();
     void makesANewOne();
 
@@ -75,6 +76,29 @@ void tst_RecentDatabases::leavesOutWhatIsNoPath()
     QMenu other;
     const RecentDatabases none(settings, other);
     QCOMPARE(shown(other), QStringList());
+}
+
+void tst_RecentDatabases::keepsAddresses()
+{
+    const QTemporaryDir folder;
+    QSettings settings(folder.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
+    QMenu menu;
+    const QString address = QStringLiteral("postgresql://me@desk/a?schedule=North%20hall");
+    settings.setValue(QStringLiteral("databases/recent"),
+                      QStringList{QStringLiteral("postgresql://me:secret@desk/a?schedule=b"),
+                                  QStringLiteral("postgresql://desk/a"), address,
+                                  QStringLiteral("/good.db")});
+    RecentDatabases recent(settings, menu);
+    QCOMPARE(shown(menu), (QStringList{address, QStringLiteral("/good.db")}));
+    QCOMPARE(recent.last(), address);
+    recent.add(QStringLiteral("/gone.db"));
+    QCOMPARE(recent.last(), QString());
+    recent.add(address);
+    QCOMPARE(recent.last(), address);
+    QVERIFY(!settings.value(QStringLiteral("databases/recent"))
+                 .toStringList()
+                 .join(QString())
+                 .contains(QLatin1String("secret")));
 }
 
 void tst_RecentDatabases::opensWhatIsChosen()
