@@ -71,7 +71,11 @@ void tst_PlayerOptions::aServer()
     QVERIFY(own.options.timeZone.isEmpty());
     const PlayerOptionsResult named =
         read({QStringLiteral("--database"), address, QStringLiteral("--mirror"),
-              QStringLiteral("here"), QStringLiteral("--time-zone"), QStringLiteral("Asia/Tokyo")});
+              QStringLiteral("here"), QStringLiteral("--time-zone"), QStringLiteral("Asia/Tokyo"),
+              QStringLiteral("--media"), QStringLiteral("https://desk/media"),
+              QStringLiteral("--media-limit"), QStringLiteral("20")});
+    QCOMPARE(named.options.media, QStringLiteral("https://desk/media"));
+    QCOMPARE(named.options.mediaLimit, 20);
     QCOMPARE(named.next, Next::Start);
     QCOMPARE(named.options.mirror, QStringLiteral("here"));
     QCOMPARE(named.options.timeZone, QStringLiteral("Asia/Tokyo"));
@@ -82,8 +86,8 @@ void tst_PlayerOptions::helpAndVersion()
     const PlayerOptionsResult help = read({QStringLiteral("--help")});
     QCOMPARE(help.next, Next::Done);
     for (const char* const option :
-         {"--database", "--mirror", "--time-zone", "--screen", "--window", "--full-screen", "--on",
-          "--mute", "--standby", "--rotate"}) {
+         {"--database", "--mirror", "--media", "--media-limit", "--time-zone", "--screen",
+          "--window", "--full-screen", "--on", "--mute", "--standby", "--rotate"}) {
         QVERIFY2(help.text.contains(QLatin1String(option)), option);
     }
     const PlayerOptionsResult version = read({QStringLiteral("--version")});
@@ -110,7 +114,24 @@ void tst_PlayerOptions::misuse_data()
     row("no schedule", {QStringLiteral("--database"), QStringLiteral("postgresql://me@desk/a")},
         "schedule=NAME");
     row("a mirror of a file", {QStringLiteral("--mirror"), QStringLiteral("mirror")},
-        "--mirror goes with");
+        "go with a --database on a server");
+    row("media of a file", {QStringLiteral("--media"), QStringLiteral("media")},
+        "go with a --database on a server");
+    const QStringList server = {QStringLiteral("--database"),
+                                QStringLiteral("postgresql://desk/a?schedule=hall")};
+    row("a password for media",
+        server + QStringList{QStringLiteral("--media"), QStringLiteral("http://me:secret@desk/a")},
+        "no address with a user or a password");
+    row("media of no server",
+        server + QStringList{QStringLiteral("--media"), QStringLiteral("http:///a")},
+        "https://server/media");
+    row("no limit",
+        server + QStringList{QStringLiteral("--media"), QStringLiteral("a"),
+                             QStringLiteral("--media-limit"), QStringLiteral("0")},
+        "--media-limit takes");
+    row("a limit of nothing",
+        server + QStringList{QStringLiteral("--media-limit"), QStringLiteral("3")},
+        "goes with --media");
     row("no zone", {QStringLiteral("--time-zone"), QStringLiteral("Europe/Nowhere")},
         "no time zone \"Europe/Nowhere\"");
     row("turned by 45", {QStringLiteral("--rotate"), QStringLiteral("45")}, "not \"45\"");
