@@ -15,6 +15,7 @@ class tst_PlayerOptions : public QObject
 private slots:
     void nothingSaid();
     void everythingSaid();
+    void aServer();
     void helpAndVersion();
     void misuse_data();
     void misuse();
@@ -60,12 +61,33 @@ void tst_PlayerOptions::everythingSaid()
     QVERIFY(read({QStringLiteral("--window")}).options.inWindow);
 }
 
+void tst_PlayerOptions::aServer()
+{
+    const QString address = QStringLiteral("postgresql://lobby@desk/schedules?schedule=hall");
+    const PlayerOptionsResult own = read({QStringLiteral("--database"), address});
+    QCOMPARE(own.next, Next::Start);
+    QCOMPARE(own.options.database, address);
+    QVERIFY(own.options.mirror.isEmpty());
+    QVERIFY(own.options.timeZone.isEmpty());
+    const PlayerOptionsResult named =
+        read({QStringLiteral("--database"), address, QStringLiteral("--mirror"),
+              QStringLiteral("here"), QStringLiteral("--time-zone"), QStringLiteral("Asia/Tokyo"),
+              QStringLiteral("--media"), QStringLiteral("https://desk/media"),
+              QStringLiteral("--media-limit"), QStringLiteral("20")});
+    QCOMPARE(named.options.media, QStringLiteral("https://desk/media"));
+    QCOMPARE(named.options.mediaLimit, 20);
+    QCOMPARE(named.next, Next::Start);
+    QCOMPARE(named.options.mirror, QStringLiteral("here"));
+    QCOMPARE(named.options.timeZone, QStringLiteral("Asia/Tokyo"));
+}
+
 void tst_PlayerOptions::helpAndVersion()
 {
     const PlayerOptionsResult help = read({QStringLiteral("--help")});
     QCOMPARE(help.next, Next::Done);
-    for (const char* const option : {"--database", "--screen", "--window", "--full-screen", "--on",
-                                     "--mute", "--standby", "--rotate"}) {
+    for (const char* const option :
+         {"--database", "--mirror", "--media", "--media-limit", "--time-zone", "--screen",
+          "--window", "--full-screen", "--on", "--mute", "--standby", "--rotate"}) {
         QVERIFY2(help.text.contains(QLatin1String(option)), option);
     }
     const PlayerOptionsResult version = read({QStringLiteral("--version")});
@@ -87,8 +109,31 @@ void tst_PlayerOptions::misuse_data()
     row("window on a monitor",
         {QStringLiteral("--window"), QStringLiteral("--on"), QStringLiteral("2")},
         "--on goes with --full-screen");
-    row("a server", {QStringLiteral("--database"), QStringLiteral("postgres://me:secret@desk/a")},
-        "takes a file");
+    row("a password", {QStringLiteral("--database"), QStringLiteral("postgres://me:secret@desk/a")},
+        "password");
+    row("no schedule", {QStringLiteral("--database"), QStringLiteral("postgresql://me@desk/a")},
+        "schedule=NAME");
+    row("a mirror of a file", {QStringLiteral("--mirror"), QStringLiteral("mirror")},
+        "go with a --database on a server");
+    row("media of a file", {QStringLiteral("--media"), QStringLiteral("media")},
+        "go with a --database on a server");
+    const QStringList server = {QStringLiteral("--database"),
+                                QStringLiteral("postgresql://desk/a?schedule=hall")};
+    row("a password for media",
+        server + QStringList{QStringLiteral("--media"), QStringLiteral("http://me:secret@desk/a")},
+        "no address with a user or a password");
+    row("media of no server",
+        server + QStringList{QStringLiteral("--media"), QStringLiteral("http:///a")},
+        "https://server/media");
+    row("no limit",
+        server + QStringList{QStringLiteral("--media"), QStringLiteral("a"),
+                             QStringLiteral("--media-limit"), QStringLiteral("0")},
+        "--media-limit takes");
+    row("a limit of nothing",
+        server + QStringList{QStringLiteral("--media-limit"), QStringLiteral("3")},
+        "goes with --media");
+    row("no zone", {QStringLiteral("--time-zone"), QStringLiteral("Europe/Nowhere")},
+        "no time zone \"Europe/Nowhere\"");
     row("turned by 45", {QStringLiteral("--rotate"), QStringLiteral("45")}, "not \"45\"");
     row("turned by 360", {QStringLiteral("--rotate"), QStringLiteral("360")}, "not \"360\"");
     row("turned back", {QStringLiteral("--rotate=-90")}, "not \"-90\"");
@@ -106,6 +151,7 @@ void tst_PlayerOptions::misuse()
     QVERIFY2(result.text.contains(says), qPrintable(result.text));
     QVERIFY(result.text.endsWith(QStringLiteral("\nTry --help.")));
     QVERIFY(!result.text.contains(QChar(0x1b)));
+    QVERIFY(!result.text.contains(QLatin1String("secret")));
 }
 
 TREL_TEST(tst_PlayerOptions, QCoreApplication)
